@@ -1,0 +1,53 @@
+#include "App/Player.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneBuilder.h"
+#include "Engine/Core/SceneManager.h"
+#include "Runtime/RuntimeTypes.h"
+
+#include <fmt/format.h>
+
+namespace Morvane::App {
+
+Player::Player(PlayerOptions opts, std::ostream& output) : options(std::move(opts)), out(output) {}
+
+int Player::Run() {
+    RegisterRuntimeTypes();
+    Engine::RuntimeConfig config;
+    config.dataRoot = options.dataRoot;
+    config.persistentDataPath = options.persistentDataPath.empty()
+                                    ? options.dataRoot / ".." / "build" / "persistent"
+                                    : options.persistentDataPath;
+    config.seed = options.seed;
+    std::filesystem::create_directories(config.persistentDataPath);
+
+    Engine::Log::SetSink([&](const Engine::LogEntry& entry) {
+        out << fmt::format("[{:8.3f}] {:<5} {}\n", entry.time, Engine::Log::LevelName(entry.level),
+                           entry.message);
+    });
+    {
+        Engine::Runtime runtime(config);
+        try {
+            if (options.sceneFile) {
+                auto document = Engine::SceneBuilder::ReadJson(*options.sceneFile);
+                runtime.Scenes().LoadSceneFromJson(options.sceneFile->stem().stem().string(), document);
+            } else {
+                runtime.Scenes().LoadScene("Bootstrap");
+            }
+        } catch (const std::exception& e) {
+            out << "error: " << e.what() << "\n";
+            Engine::Log::SetSink({});
+            return 2;
+        }
+        const double dt = 1.0 / options.framesPerSecond;
+        const auto frames = static_cast<long>(options.seconds * options.framesPerSecond + 0.5);
+        for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+            runtime.Frame(dt);
+        }
+        runtime.Quit();
+    }
+    Engine::Log::SetSink({});
+    return 0;
+}
+
+} // namespace Morvane::App

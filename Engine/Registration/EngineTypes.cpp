@@ -1,0 +1,13 @@
+#include "Engine/Registration/EngineTypes.h"
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<SceneObject>("SceneObject").Op("SetActive", &SceneObject::SetActive);
+}
+
+} // namespace Engine
