@@ -5,6 +5,17 @@
 
 namespace Engine {
 
+namespace {
+std::map<std::type_index, AssetStore::Loader>& Loaders() {
+    static std::map<std::type_index, AssetStore::Loader> loaders;
+    return loaders;
+}
+} // namespace
+
+void AssetStore::SetLoader(std::type_index type, Loader loader) {
+    Loaders()[type] = std::move(loader);
+}
+
 Ref<Asset> AssetStore::Adopt(std::unique_ptr<Asset> asset) {
     Asset* raw = asset.get();
     owned.push_back(std::move(asset));
@@ -16,12 +27,12 @@ Asset* AssetStore::LoadByType(std::type_index type, const std::string& relativeP
     if (auto it = byPath.find(key); it != byPath.end() && it->second->IsAlive()) {
         return it->second;
     }
-    auto loader = loaders.find(type);
-    if (loader == loaders.end()) {
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) {
         throw std::runtime_error("no loader for asset type " + std::string(type.name()));
     }
     std::filesystem::path file = dataRoot / relativePath;
-    std::unique_ptr<Asset> asset = loader->second(file);
+    std::unique_ptr<Asset> asset = loader->second(file, *this);
     if (!asset) {
         throw std::runtime_error("could not load asset " + file.string());
     }

@@ -16,7 +16,8 @@ namespace Engine {
 // Owns every asset of the run. App-data assets are loaded once by path through a loader for their type.
 class AssetStore {
 public:
-    using Loader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file)>;
+    using Loader =
+        std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, AssetStore& store)>;
 
     explicit AssetStore(std::filesystem::path dataRoot) : dataRoot(std::move(dataRoot)) {}
 
@@ -33,7 +34,8 @@ public:
         return Ref<T>(dynamic_cast<T*>(LoadByType(typeid(T), relativePath)));
     }
     Asset* LoadByType(std::type_index type, const std::string& relativePath);
-    void SetLoader(std::type_index type, Loader loader) { loaders[type] = std::move(loader); }
+    // Loaders are shared by every run: engine modules register theirs once with the engine's types.
+    static void SetLoader(std::type_index type, Loader loader);
 
     void Destroy(Asset& asset);
     // Destroys what nothing refers to any more; counted so that tests can see the requests.
@@ -46,7 +48,6 @@ private:
     std::filesystem::path dataRoot;
     std::vector<std::unique_ptr<Asset>> owned;
     std::map<std::pair<std::type_index, std::string>, Asset*> byPath;
-    std::map<std::type_index, Loader> loaders;
     int unloadRequests = 0;
 };
 

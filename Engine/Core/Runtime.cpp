@@ -30,9 +30,10 @@ Runtime::Runtime(RuntimeConfig cfg)
     AsyncQueue::Current() = &asyncQueue;
     Random::InitState(config.seed);
     Log::SetClock([this] { return timeSinceStart; });
-    assets.SetLoader(typeid(Template), [](const std::filesystem::path& file) -> std::unique_ptr<Asset> {
-        return std::make_unique<Template>(SceneBuilder::ReadJson(file), file.filename().string());
-    });
+    AssetStore::SetLoader(
+        typeid(Template), [](const std::filesystem::path& file, AssetStore&) -> std::unique_ptr<Asset> {
+            return std::make_unique<Template>(SceneBuilder::ReadJson(file), file.filename().string());
+        });
 }
 
 Runtime::~Runtime() {
