@@ -9,6 +9,50 @@
 
 namespace Engine {
 
+namespace {
+// Format names as the app reports them: upper case with underscores ("QR_CODE", "CODE_128").
+std::string FormatName(ZXing::BarcodeFormat format) {
+    switch (format) {
+    case ZXing::BarcodeFormat::QRCode:
+        return "QR_CODE";
+    case ZXing::BarcodeFormat::MicroQRCode:
+        return "MICRO_QR_CODE";
+    case ZXing::BarcodeFormat::DataMatrix:
+        return "DATA_MATRIX";
+    case ZXing::BarcodeFormat::Aztec:
+        return "AZTEC";
+    case ZXing::BarcodeFormat::PDF417:
+        return "PDF_417";
+    case ZXing::BarcodeFormat::MaxiCode:
+        return "MAXICODE";
+    case ZXing::BarcodeFormat::Codabar:
+        return "CODABAR";
+    case ZXing::BarcodeFormat::Code39:
+        return "CODE_39";
+    case ZXing::BarcodeFormat::Code93:
+        return "CODE_93";
+    case ZXing::BarcodeFormat::Code128:
+        return "CODE_128";
+    case ZXing::BarcodeFormat::EAN8:
+        return "EAN_8";
+    case ZXing::BarcodeFormat::EAN13:
+        return "EAN_13";
+    case ZXing::BarcodeFormat::ITF:
+        return "ITF";
+    case ZXing::BarcodeFormat::UPCA:
+        return "UPC_A";
+    case ZXing::BarcodeFormat::UPCE:
+        return "UPC_E";
+    case ZXing::BarcodeFormat::DataBar:
+        return "RSS_14";
+    case ZXing::BarcodeFormat::DataBarExpanded:
+        return "RSS_EXPANDED";
+    default:
+        return ZXing::ToString(format);
+    }
+}
+} // namespace
+
 std::optional<BarcodeResult> BarcodeReader::Decode(std::span<const std::uint8_t> pixels, int width,
                                                    int height, int rowStride) const {
     if (width < 0 || height < 0) {
@@ -42,7 +86,7 @@ std::optional<BarcodeResult> BarcodeReader::Decode(std::span<const std::uint8_t>
     if (!result.isValid()) {
         return std::nullopt;
     }
-    return BarcodeResult{result.text(), ZXing::ToString(result.format())};
+    return BarcodeResult{result.text(), FormatName(result.format())};
 }
 
 } // namespace Engine

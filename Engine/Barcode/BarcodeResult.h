@@ -6,7 +6,7 @@ namespace Engine {
 
 struct BarcodeResult {
     std::string text;   // UTF-8
-    std::string format; // the decoder's own name of the symbology, e.g. "QRCode", "Code128"
+    std::string format; // the symbology, upper case with underscores, e.g. "QR_CODE", "CODE_128"
 };
 
 } // namespace Engine

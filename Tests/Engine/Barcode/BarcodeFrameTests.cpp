@@ -33,7 +33,7 @@ std::vector<CameraShot> Shots() {
 bool Reads(const Engine::Image& frame, const std::string& text) {
     const auto result =
         Engine::BarcodeReader().Decode(frame.pixels, frame.width, frame.height, frame.width * 4);
-    return result && result->text == text && result->format == "QRCode";
+    return result && result->text == text && result->format == "QR_CODE";
 }
 
 // The AR frames reach the decoder mirrored across the vertical axis, so mirrored codes on camera-like

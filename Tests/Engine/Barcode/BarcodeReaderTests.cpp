@@ -35,12 +35,12 @@ TEST(BarcodeReader, ReadsPlainAndMirroredQrCodes) {
         auto plain = Decode(code);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain->text, text);
-        EXPECT_EQ(plain->format, "QRCode");
+        EXPECT_EQ(plain->format, "QR_CODE");
         Engine::MirrorColumns(code);
         auto mirrored = Decode(code);
         ASSERT_TRUE(mirrored);
         EXPECT_EQ(mirrored->text, text);
-        EXPECT_EQ(mirrored->format, "QRCode");
+        EXPECT_EQ(mirrored->format, "QR_CODE");
     }
 }
 
@@ -128,7 +128,7 @@ TEST(BarcodeReader, ReportsOtherFormatsByName) {
         auto result = Decode(image);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->text, "MORVANE-128");
-        EXPECT_EQ(result->format, "Code128");
+        EXPECT_EQ(result->format, "CODE_128");
     }
 }
 
