@@ -1,8 +1,23 @@
 #include "Engine/Registration/EngineTypes.h"
 
+#include "Engine/AR/ARCameraManager.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderingAssets.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RichText.h"
+#include "Engine/UI/SafeAreaPanel.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/Webcam/WebcamScanner.h"
 
 namespace Engine {
 
@@ -10,6 +25,21 @@ void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<SceneObject>("SceneObject").Op("SetActive", &SceneObject::SetActive);
     RegisterRenderingLoaders();
+    Camera::RegisterType();
+    UI::Canvas::RegisterType();
+    UI::CanvasGroup::RegisterType();
+    UI::RectTransform::RegisterType();
+    UI::Image::RegisterType();
+    UI::RawImage::RegisterType();
+    UI::Text::RegisterType();
+    UI::RichText::RegisterType();
+    UI::Button::RegisterType();
+    UI::Toggle::RegisterType();
+    UI::Slider::RegisterType();
+    UI::Dropdown::RegisterType();
+    UI::SafeAreaPanel::RegisterType();
+    ARCameraManager::RegisterType();
+    WebcamScanner::RegisterType();
 }
 
 } // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class TweenKind { Move, Scale, Value };
+
+} // namespace Engine
