@@ -1,6 +1,10 @@
 #include "Runtime/RuntimeTypes.h"
 
+#include "Assets/Scripts/LoadScene.h"
 #include "Engine/Registration/EngineTypes.h"
+#include "Runtime/UI/CanvasUpdater.h"
+#include "Runtime/UI/MovingButton.h"
+#include "Runtime/UI/UIView.h"
 
 namespace Morvane {
 

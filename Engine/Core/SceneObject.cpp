@@ -70,30 +70,43 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::RefreshHierarchy(bool parentActive) {
+    // The whole subtree takes its new state before any hook runs, so that a component being created or
+    // enabled sees its children as they now are.
+    std::vector<SceneObject*> changed;
+    MarkHierarchy(parentActive, changed);
+    if (changed.empty()) {
+        return;
+    }
+    if (changed.front()->activeInHierarchy) {
+        for (SceneObject* object : changed) {
+            if (object->IsAlive() && object->activeInHierarchy) {
+                object->Activate();
+            }
+        }
+    } else {
+        for (SceneObject* object : changed) {
+            if (object->IsAlive()) {
+                object->Deactivate();
+            }
+        }
+    }
+}
+
+void SceneObject::MarkHierarchy(bool parentActive, std::vector<SceneObject*>& changed) {
     bool nowActive = parentActive && activeSelf && !dormant && !destroyPending;
     if (nowActive == activeInHierarchy) {
         return;
     }
     activeInHierarchy = nowActive;
-    if (nowActive) {
-        Activate();
-    } else {
-        Deactivate();
+    changed.push_back(this);
+    for (auto& child : children) {
+        child->MarkHierarchy(nowActive, changed);
     }
 }
 
 void SceneObject::Activate() {
     for (std::size_t i = 0; i < components.size() && activeInHierarchy; ++i) {
         CreateComponent(*components[i]);
-    }
-    std::vector<SceneObject*> snapshot;
-    for (auto& child : children) {
-        snapshot.push_back(child.get());
-    }
-    for (SceneObject* child : snapshot) {
-        if (activeInHierarchy && child->IsAlive()) {
-            child->RefreshHierarchy(true);
-        }
     }
 }
 
@@ -104,15 +117,6 @@ void SceneObject::Deactivate() {
         if (c.enableCalled) {
             c.enableCalled = false;
             Guarded("OnDisable", typeid(c), [&] { c.OnDisable(); });
-        }
-    }
-    std::vector<SceneObject*> snapshot;
-    for (auto& child : children) {
-        snapshot.push_back(child.get());
-    }
-    for (SceneObject* child : snapshot) {
-        if (child->IsAlive()) {
-            child->RefreshHierarchy(false);
         }
     }
 }

@@ -67,6 +67,7 @@ private:
     friend class SceneManager;
 
     void RefreshHierarchy(bool parentActive);
+    void MarkHierarchy(bool parentActive, std::vector<SceneObject*>& changed);
     void Activate();
     void Deactivate();
     void CreateComponent(Component& component);

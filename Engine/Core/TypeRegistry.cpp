@@ -30,9 +30,17 @@ TypeRegistry& TypeRegistry::Instance() {
 TypeInfo& TypeRegistry::Slot(const std::string& name, std::type_index type) {
     auto& slot = byType[type];
     if (slot) {
+        // Registering again refreshes the record in place: subclasses keep pointing at it as their base.
         byName.erase(slot->name);
+        slot->name = name;
+        slot->base = nullptr;
+        slot->isComponent = false;
+        slot->factory = nullptr;
+        slot->fields.clear();
+        slot->operations.clear();
+    } else {
+        slot = std::make_unique<TypeInfo>(name, type);
     }
-    slot = std::make_unique<TypeInfo>(name, type);
     byName[name] = slot.get();
     return *slot;
 }

@@ -35,6 +35,27 @@ TEST_F(Lifecycle, LoadCreatesAndEnablesDepthFirstThenStartsBeforeTheFirstUpdate)
                                      "a2.OnUpdate", "b.OnUpdate", "c.OnUpdate"));
 }
 
+TEST_F(Lifecycle, AParentBeingCreatedSeesItsChildrenActive) {
+    struct Counter : Component {
+        std::size_t seen = 0;
+        void OnCreate() override { seen = GetSceneObject().GetComponentsInChildren<Recorder>().size(); }
+    };
+    TypeRegistry::Instance().Register<Counter>("ChildCounter");
+    LoadSceneFromString(R"({"objects": [{"name": "P", "components": [{"type": "ChildCounter"}],
+        "children": [{"name": "C", "components": [{"type": "Recorder", "fields": {"label": "c"}}]}]}]})");
+    EXPECT_EQ(SceneObject::Find("P")->GetComponent<Counter>()->seen, 1u);
+}
+
+TEST_F(Lifecycle, RegisteringABaseAgainKeepsItsSubclassesWorking) {
+    struct Sub : Recorder {};
+    TypeRegistry::Instance().Register<Sub>("SubRecorder").Base<Recorder>();
+    Recorder::RegisterType();
+    SceneObject& object = TestScene().CreateObject("O");
+    object.AddComponent<Sub>().label = "sub";
+    EXPECT_TRUE(TypeRegistry::Call(*object.GetComponent<Sub>(), "Poke"));
+    EXPECT_EQ(Calls().back(), "sub.Poke");
+}
+
 TEST_F(Lifecycle, AnObjectCreatedInactiveIsCreatedWhenFirstActivated) {
     LoadSceneFromString(twoLevelScene);
     StepFrames(1);
