@@ -4,7 +4,17 @@
 #include "Engine/Registration/EngineTypes.h"
 #include "Runtime/UI/CanvasUpdater.h"
 #include "Runtime/UI/MovingButton.h"
+#include "Runtime/General/Rendering/AddToCameraStack.h"
+#include "Runtime/UI/MainCameraFinder.h"
+#include "Runtime/UI/UICameraFinder.h"
 #include "Runtime/UI/UIView.h"
+#include "Runtime/UI/UniformScalePingPong.h"
+#include "Runtime/UI/VersionNumber.h"
+#include "Runtime/UI/Views/ViewColourScan.h"
+#include "Runtime/UI/Views/ViewController.h"
+#include "Runtime/UI/Views/ViewLandingPage.h"
+#include "Runtime/UI/Views/ViewLoading.h"
+#include "Runtime/UI/Views/ViewScanQRCode.h"
 
 namespace Morvane {
 
