@@ -1,8 +1,10 @@
 #include "Engine/Registration/EngineTypes.h"
 
 #include "Engine/AR/ARCameraManager.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Localization/LocalizationTypes.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderingAssets.h"
 #include "Engine/UI/Button.h"
@@ -40,6 +42,8 @@ void RegisterEngineTypes() {
     UI::SafeAreaPanel::RegisterType();
     ARCameraManager::RegisterType();
     WebcamScanner::RegisterType();
+    RegisterAudioTypes();
+    RegisterLocalizationTypes();
 }
 
 } // namespace Engine

@@ -1,0 +1,9 @@
+#include "Engine/Localization/LocalizedAudioClip.h"
+
+namespace Engine {
+
+void LocalizedAudioClip::RegisterType() {
+    RegisterAs<LocalizedAudioClip>("LocalizedAudioClip");
+}
+
+} // namespace Engine
