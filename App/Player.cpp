@@ -1,5 +1,6 @@
 #include "App/Player.h"
 
+#include "App/Scenario.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneBuilder.h"
 #include "Engine/Core/SceneManager.h"
@@ -39,9 +40,23 @@ int Player::Run() {
             Engine::Log::SetSink({});
             return 2;
         }
+        std::optional<Scenario> scenario;
+        try {
+            if (options.scenarioFile) {
+                scenario = Scenario::FromFile(*options.scenarioFile);
+            }
+        } catch (const std::exception& e) {
+            out << "error: " << e.what() << "\n";
+            Engine::Log::SetSink({});
+            return 2;
+        }
         const double dt = 1.0 / options.framesPerSecond;
-        const auto frames = static_cast<long>(options.seconds * options.framesPerSecond + 0.5);
+        double seconds = scenario && scenario->End() ? *scenario->End() : options.seconds;
+        const auto frames = static_cast<long>(seconds * options.framesPerSecond + 0.5);
         for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+            if (scenario) {
+                scenario->RunDue(runtime);
+            }
             runtime.Frame(dt);
         }
         runtime.Quit();

@@ -14,6 +14,8 @@ struct PlayerOptions {
     std::filesystem::path persistentDataPath;
     // A scene file to start with; the bootstrap scene by default.
     std::optional<std::filesystem::path> sceneFile;
+    // A scenario of timed device actions; it may set its own end.
+    std::optional<std::filesystem::path> scenarioFile;
     double seconds = 10;
     int framesPerSecond = 60;
     std::uint32_t seed = 1;
