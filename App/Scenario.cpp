@@ -90,7 +90,9 @@ void Scenario::RunDue(Engine::Runtime& runtime) {
 }
 
 void Scenario::Run(const nlohmann::json& action, Engine::Runtime& runtime) {
-    const auto& [kind, value] = *action.items().begin();
+    auto first = action.begin();
+    const std::string kind = first.key();
+    const nlohmann::json& value = first.value();
     Engine::Device& device = runtime.GetDevice();
     if (kind == "tap") {
         std::string path = Text(value, "tap");

@@ -2,15 +2,15 @@
 
 #include "Assets/Scripts/LoadScene.h"
 #include "Engine/Registration/EngineTypes.h"
-#include "Runtime/UI/CanvasUpdater.h"
-#include "Runtime/UI/MovingButton.h"
 #include "Runtime/General/Rendering/AddToCameraStack.h"
+#include "Runtime/UI/CanvasUpdater.h"
 #include "Runtime/UI/LocaleDropdown.h"
 #include "Runtime/UI/LocaleOption.h"
 #include "Runtime/UI/LocaleStringDropdown.h"
 #include "Runtime/UI/LocaliseThisString.h"
 #include "Runtime/UI/LocalizeDropdown.h"
 #include "Runtime/UI/MainCameraFinder.h"
+#include "Runtime/UI/MovingButton.h"
 #include "Runtime/UI/SetStringLocalised.h"
 #include "Runtime/UI/UICameraFinder.h"
 #include "Runtime/UI/UIView.h"
@@ -26,6 +26,28 @@ namespace Morvane {
 
 void RegisterRuntimeTypes() {
     Engine::RegisterEngineTypes();
+    LoadScene::RegisterType();
+    using namespace Base::UI;
+    // Bases before their subclasses: a subclass names its registered base.
+    UIView::RegisterType();
+    MovingButton::RegisterType();
+    CanvasUpdater::RegisterType();
+    ViewController::RegisterType();
+    ViewLandingPage::RegisterType();
+    ViewLoading::RegisterType();
+    ViewScanQRCode::RegisterType();
+    ViewColourScan::RegisterType();
+    MainCameraFinder::RegisterType();
+    UICameraFinder::RegisterType();
+    UniformScalePingPong::RegisterType();
+    VersionNumber::RegisterType();
+    ::AddToCameraStack::RegisterType();
+    ::LocaliseThisString::RegisterType();
+    ::SetStringLocalised::RegisterType();
+    LocaleStringDropdown::RegisterType();
+    LocaleOption::RegisterType();
+    LocaleDropdown::RegisterType();
+    LocalizeDropdown::RegisterType();
 }
 
 } // namespace Morvane
