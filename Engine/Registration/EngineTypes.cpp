@@ -1,9 +1,16 @@
 #include "Engine/Registration/EngineTypes.h"
 
 #include "Engine/AR/ARCameraManager.h"
+#include "Engine/AR/ARFace.h"
+#include "Engine/AR/ARFaceManager.h"
+#include "Engine/AR/ARSession.h"
+#include "Engine/AR/ARTrackedImage.h"
+#include "Engine/AR/ARTrackedImageManager.h"
+#include "Engine/AR/XRReferenceImageLibrary.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Input/InputAction.h"
 #include "Engine/Localization/LocalizationTypes.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderingAssets.h"
@@ -41,6 +48,13 @@ void RegisterEngineTypes() {
     UI::Dropdown::RegisterType();
     UI::SafeAreaPanel::RegisterType();
     ARCameraManager::RegisterType();
+    ARSession::RegisterType();
+    ARTrackedImageManager::RegisterType();
+    ARTrackedImage::RegisterType();
+    ARFaceManager::RegisterType();
+    ARFace::RegisterType();
+    XRReferenceImageLibrary::RegisterType();
+    InputAction::RegisterType();
     WebcamScanner::RegisterType();
     RegisterAudioTypes();
     RegisterLocalizationTypes();
