@@ -117,7 +117,12 @@ bool RoutineScheduler::Due(const Entry& entry, bool endOfFrame, std::uint64_t pa
     return false;
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
+void RoutineScheduler::ResumeFrameWaits() { ResumeDue(false); }
+
+void RoutineScheduler::ResumeEndOfFrame() { ResumeDue(true); }
+
+void RoutineScheduler::ResumeDue(bool endOfFrame) {
+    // Routines that start or wait again during the pass are looked at in a later one.
     std::uint64_t passSeq = waitSeq;
     std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -131,7 +136,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         }
         bool due = false;
         try {
-            due = Due(entry, false, passSeq);
+            due = Due(entry, endOfFrame, passSeq);
         } catch (const std::exception& e) {
             if (errors) {
                 errors(std::string("Exception in routine condition: ") + e.what());
@@ -140,25 +145,6 @@ void RoutineScheduler::ResumeFrameWaits() {
             continue;
         }
         if (due) {
-            Step(entry);
-        }
-    }
-    Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame() {
-    std::uint64_t passSeq = waitSeq;
-    std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries[i];
-        if (entry.done) {
-            continue;
-        }
-        if (entry.owner.alive && !entry.owner.alive()) {
-            Finish(entry);
-            continue;
-        }
-        if (Due(entry, true, passSeq)) {
             Step(entry);
         }
     }

@@ -61,6 +61,7 @@ private:
     };
 
     std::function<bool()> StartChild(Routine child) override;
+    void ResumeDue(bool endOfFrame);
     void Step(Entry& entry);
     bool Due(const Entry& entry, bool endOfFrame, std::uint64_t passSeq) const;
     void Finish(Entry& entry);
