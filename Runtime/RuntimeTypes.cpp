@@ -2,7 +2,13 @@
 
 #include "Assets/Scripts/LoadScene.h"
 #include "Engine/Registration/EngineTypes.h"
+#include "Runtime/Data/APIClasses.h"
+#include "Runtime/Data/APIDataManager.h"
+#include "Runtime/General/InternetConnection.h"
+#include "Runtime/General/LocalDataHolder.h"
 #include "Runtime/General/Rendering/AddToCameraStack.h"
+#include "Runtime/Services/LoadAssetBundle.h"
+#include "Runtime/Services/RemoteTextureLoader.h"
 #include "Runtime/UI/CanvasUpdater.h"
 #include "Runtime/UI/LocaleDropdown.h"
 #include "Runtime/UI/LocaleOption.h"
@@ -48,6 +54,14 @@ void RegisterRuntimeTypes() {
     LocaleOption::RegisterType();
     LocaleDropdown::RegisterType();
     LocalizeDropdown::RegisterType();
+    Base::CampaignData::RegisterType();
+    Base::CampaignResponse::RegisterType();
+    Base::AppLogEvent::RegisterType();
+    Base::APIDataManager::RegisterType();
+    Base::LocalDataHolder::RegisterType();
+    Base::InternetConnection::RegisterType();
+    Base::LoadAssetBundle::RegisterType();
+    Base::RemoteTextureLoader::RegisterType();
 }
 
 } // namespace Morvane
