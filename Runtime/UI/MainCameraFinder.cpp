@@ -1,6 +1,7 @@
 #include "Runtime/UI/MainCameraFinder.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
