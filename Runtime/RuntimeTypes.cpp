@@ -4,6 +4,9 @@
 #include "Engine/Registration/EngineTypes.h"
 #include "Runtime/Data/APIClasses.h"
 #include "Runtime/Data/APIDataManager.h"
+#include "Runtime/Games/ARCharacterControls.h"
+#include "Runtime/Games/CharacterController/ARCharacterController.h"
+#include "Runtime/Games/CharacterController/JoystickCharacterController.h"
 #include "Runtime/General/InternetConnection.h"
 #include "Runtime/General/LocalDataHolder.h"
 #include "Runtime/General/Rendering/AddToCameraStack.h"
@@ -62,6 +65,9 @@ void RegisterRuntimeTypes() {
     Base::InternetConnection::RegisterType();
     Base::LoadAssetBundle::RegisterType();
     Base::RemoteTextureLoader::RegisterType();
+    ::ARCharacterController::RegisterType();
+    ::ARCharacterControls::RegisterType();
+    ::JoystickCharacterController::RegisterType();
 }
 
 } // namespace Morvane
