@@ -2,14 +2,27 @@
 
 #include "Assets/Scripts/LoadScene.h"
 #include "Engine/Registration/EngineTypes.h"
+#include "Runtime/Colouring/PaintManager.h"
 #include "Runtime/Data/APIClasses.h"
 #include "Runtime/Data/APIDataManager.h"
 #include "Runtime/Games/ARCharacterControls.h"
+#include "Runtime/Games/AudioManager.h"
 #include "Runtime/Games/CharacterController/ARCharacterController.h"
 #include "Runtime/Games/CharacterController/JoystickCharacterController.h"
+#include "Runtime/Games/EndlessRunner/EnableRandomObject.h"
+#include "Runtime/Games/EndlessRunner/EndlessRunnerController.h"
+#include "Runtime/Games/FaceTracking/FaceTrackingController.h"
+#include "Runtime/Games/FactGather/FactGatherController.h"
+#include "Runtime/Games/GameController.h"
+#include "Runtime/Games/GameOverWindow.h"
+#include "Runtime/General/Content/BaseCollectionManager.h"
 #include "Runtime/General/InternetConnection.h"
 #include "Runtime/General/LocalDataHolder.h"
 #include "Runtime/General/Rendering/AddToCameraStack.h"
+#include "Runtime/ImageTacking/DynamicImageLibrary.h"
+#include "Runtime/ImageTacking/ImageTrackingObjectManager.h"
+#include "Runtime/ImageTacking/StaticImageLibrary.h"
+#include "Runtime/Services/Finale.h"
 #include "Runtime/Services/LoadAssetBundle.h"
 #include "Runtime/Services/RemoteTextureLoader.h"
 #include "Runtime/UI/CanvasUpdater.h"
@@ -68,6 +81,19 @@ void RegisterRuntimeTypes() {
     ::ARCharacterController::RegisterType();
     ::ARCharacterControls::RegisterType();
     ::JoystickCharacterController::RegisterType();
+    Base::Games::GameController::RegisterType();
+    Base::PaintManager::RegisterType();
+    Base::Games::EndlessRunnerController::RegisterType();
+    Base::FactGatherController::RegisterType();
+    Base::BaseCollectionManager::RegisterType();
+    Base::Finale::RegisterType();
+    Base::DynamicImageLibrary::RegisterType();
+    Base::StaticImageLibrary::RegisterType();
+    ImageTrackingObjectManager::RegisterType();
+    ::GameOverWindow::RegisterType();
+    ::AudioManager::RegisterType();
+    ::FaceTrackingController::RegisterType();
+    ::EnableRandomObject::RegisterType();
 }
 
 } // namespace Morvane

@@ -1,0 +1,160 @@
+#include "Runtime/ImageTacking/DynamicImageLibrary.h"
+
+#include "Engine/AR/AddReferenceImageJobState.h"
+#include "Engine/AR/TrackingState.h"
+#include "Engine/Content/ContentCatalog.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/TypeBuilder.h"
+#include "Runtime/Data/APIDataManager.h"
+#include "Runtime/Games/GameController.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace Morvane::Base {
+
+namespace {
+
+constexpr const char* sessionObjectName = "AR Session";
+constexpr const char* originObjectName = "XR Origin";
+
+Engine::ARSession* FindSession() {
+    const Engine::SceneObject* holder = Engine::SceneObject::Find(sessionObjectName);
+    return holder ? holder->GetComponent<Engine::ARSession>() : nullptr;
+}
+
+} // namespace
+
+void DynamicImageLibrary::OnStart() {
+    StartRoutine(BuildLibrary());
+}
+
+Engine::Routine DynamicImageLibrary::BuildLibrary() {
+    const APIDataManager* api = APIDataManager::instance.Get();
+    if (!api) {
+        Engine::Log::Error(
+            "DynamicImageLibrary: no APIDataManager holds the campaign that names the picture");
+        co_return;
+    }
+    campaignName = api->CurrentCampaignBrand() + api->currentCampaignName;
+
+    if (!session) {
+        session = FindSession();
+        if (!session) {
+            Engine::Log::Error("DynamicImageLibrary: no scene object \"{}\" with an AR session",
+                               sessionObjectName);
+            co_return;
+        }
+    }
+    Engine::SceneObject* origin = Engine::SceneObject::Find(originObjectName);
+    if (!origin) {
+        Engine::Log::Error("DynamicImageLibrary: no scene object \"{}\" to add the image tracker to",
+                           originObjectName);
+        co_return;
+    }
+    trackedImageManager = origin->AddComponent<Engine::ARTrackedImageManager>();
+
+    if (!trackedImageManager->SupportsMutableLibrary()) {
+        co_return;
+    }
+    runtimeLibrary =
+        trackedImageManager->CreateRuntimeLibrary().As<Engine::MutableRuntimeReferenceImageLibrary>();
+
+    Engine::ContentCatalog& catalog = Engine::ContentCatalog::Current();
+    const std::string key = campaignName + "TrackedImage";
+    auto locations = catalog.LoadResourceLocationsAsync(key);
+    while (!locations.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
+    if (locations.Result().empty()) {
+        Engine::Log::Error("Failed to load Image Target for " + campaignName);
+        co_return;
+    }
+
+    auto size = catalog.GetDownloadSizeAsync(key);
+    co_await size;
+    if (size.Result() >= 1) {
+        co_await catalog.DownloadDependenciesAsync(key, true);
+    }
+
+    auto load = catalog.LoadAssetAsync<Engine::Texture2D>(key);
+    co_await load;
+    while (!load.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
+    myHandle = load;
+    trackedImage = load.Result();
+
+    // A picture added before the session tracks would not be recognised; limited tracking will do.
+    while (Engine::ARSession::CurrentTrackingState() == Engine::TrackingState::None) {
+        co_await Engine::NextFrame{};
+    }
+
+    if (!runtimeLibrary) {
+        Engine::Log::Error("DynamicImageLibrary: the image tracker's runtime library cannot take {}", key);
+        co_return;
+    }
+    Engine::AddReferenceImageJobState job;
+    try {
+        job = runtimeLibrary->ScheduleAddImageWithValidationJob(trackedImage, key, physicalWidthInMeters);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("DynamicImageLibrary: {} could not be added: {}", key,
+                           load.Succeeded() ? e.what() : load.Error());
+        co_return;
+    }
+    co_await Engine::NextFrame{};
+
+    bool complete = false;
+    Engine::AddReferenceImageJobStatus status = Engine::AddReferenceImageJobStatus::None;
+    while (!complete) {
+        complete = job.IsComplete();
+        status = job.Status();
+        Engine::Log::Info(Engine::ToString(status));
+        co_await Engine::NextFrame{};
+    }
+    // Tracking on a library without the picture would leave the activity waiting for a page it can
+    // never see.
+    if (status != Engine::AddReferenceImageJobStatus::Success) {
+        Engine::Log::Error("DynamicImageLibrary: {} failed validation: {}", key, Engine::ToString(status));
+        co_return;
+    }
+
+    Engine::Log::Info("myRuntimeReferenceImageLibrary: {}", runtimeLibrary->Count());
+    Engine::Log::Info("supportedTextureFormatCount: {}", runtimeLibrary->SupportedTextureFormatCount());
+    trackedImageManager->SetReferenceLibrary(runtimeLibrary);
+
+    trackedImageManager->SetRequestedMaxNumberOfMovingImages(1);
+    trackedImageManager->SetEnabled(true);
+    session->StartSession();
+    trackedImageManager->GetSceneObject().SetActive(true);
+    Games::GameController* controller = Games::GameController::instance.Get();
+    if (!controller) {
+        Engine::Log::Error("DynamicImageLibrary: no GameController in the campaign content to set up");
+        co_return;
+    }
+    controller->Setup(trackedImageManager);
+}
+
+void DynamicImageLibrary::OnDestroy() {
+    if (Engine::ARTrackedImageManager* tracker = trackedImageManager.Get()) {
+        Engine::Destroy(*tracker);
+    }
+    if (myHandle) {
+        try {
+            Engine::ContentCatalog::Current().Release(*myHandle);
+        } catch (const std::exception& e) {
+            Engine::Log::Error(e.what());
+        }
+        myHandle.reset();
+    }
+}
+
+void DynamicImageLibrary::RegisterType() {
+    Engine::TypeRegistry::Instance()
+        .Register<DynamicImageLibrary>("DynamicImageLibrary")
+        .Field("session", &DynamicImageLibrary::session);
+}
+
+} // namespace Morvane::Base
