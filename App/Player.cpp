@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneBuilder.h"
 #include "Engine/Core/SceneManager.h"
+#include "Runtime/Data/APIDataManager.h"
 #include "Runtime/RuntimeTypes.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,9 @@ Player::Player(PlayerOptions opts, std::ostream& output) : options(std::move(opt
 
 int Player::Run() {
     RegisterRuntimeTypes();
+    if (options.serverConfig) {
+        Base::APIDataManager::SetConfigPath(std::filesystem::absolute(*options.serverConfig));
+    }
     Engine::RuntimeConfig config;
     config.dataRoot = options.dataRoot;
     config.persistentDataPath = options.persistentDataPath.empty()

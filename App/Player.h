@@ -16,6 +16,8 @@ struct PlayerOptions {
     std::optional<std::filesystem::path> sceneFile;
     // A scenario of timed device actions; it may set its own end.
     std::optional<std::filesystem::path> scenarioFile;
+    // The campaign server configuration to use instead of the data folder's.
+    std::optional<std::filesystem::path> serverConfig;
     double seconds = 10;
     int framesPerSecond = 60;
     std::uint32_t seed = 1;

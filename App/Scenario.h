@@ -35,6 +35,7 @@ public:
 
 private:
     void Run(const nlohmann::json& action, Engine::Runtime& runtime);
+    void CameraFrame(const nlohmann::json& value, Engine::Runtime& runtime) const;
 
     std::vector<Step> steps;
     std::size_t next = 0;
