@@ -6,10 +6,33 @@
 #include "Engine/Core/SceneManager.h"
 #include "Runtime/Data/APIDataManager.h"
 #include "Runtime/RuntimeTypes.h"
+#include "Runtime/UI/UIView.h"
+#include "Runtime/UI/Views/ViewController.h"
 
 #include <fmt/format.h>
 
 namespace Morvane::App {
+
+namespace {
+// The player narrates which screen the app shows, since nothing on the headless phone is drawn.
+class ScreenWatch {
+public:
+    void Check() {
+        auto& controller = Base::UI::ViewController::instance;
+        const Engine::Object* current = controller ? controller->currentView.Get() : nullptr;
+        if (current == shown) {
+            return;
+        }
+        shown = current;
+        if (controller && controller->currentView) {
+            Engine::Log::Info("player: the screen is {}", controller->currentView->GetSceneObject().Name());
+        }
+    }
+
+private:
+    const Engine::Object* shown = nullptr;
+};
+} // namespace
 
 Player::Player(PlayerOptions opts, std::ostream& output) : options(std::move(opts)), out(output) {}
 
@@ -57,11 +80,13 @@ int Player::Run() {
         const double dt = 1.0 / options.framesPerSecond;
         double seconds = scenario && scenario->End() ? *scenario->End() : options.seconds;
         const auto frames = static_cast<long>(seconds * options.framesPerSecond + 0.5);
+        ScreenWatch screen;
         for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) {
             if (scenario) {
                 scenario->RunDue(runtime);
             }
             runtime.Frame(dt);
+            screen.Check();
         }
         runtime.Quit();
     }
