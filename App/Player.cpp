@@ -11,6 +11,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Morvane::App {
 
 namespace {
@@ -87,6 +90,9 @@ int Player::Run() {
             }
             runtime.Frame(dt);
             screen.Check();
+            // Simulated time runs far ahead of the clock; servers on the network answer in real time,
+            // so each frame leaves them a moment.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         runtime.Quit();
     }

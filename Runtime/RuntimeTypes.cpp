@@ -18,12 +18,15 @@
 #include "Runtime/General/Content/BaseCollectionManager.h"
 #include "Runtime/General/InternetConnection.h"
 #include "Runtime/General/LocalDataHolder.h"
+#include "Runtime/General/QRCodeReader.h"
+#include "Runtime/General/QRCodeScanner.h"
 #include "Runtime/General/Rendering/AddToCameraStack.h"
 #include "Runtime/ImageTacking/DynamicImageLibrary.h"
 #include "Runtime/ImageTacking/ImageTrackingObjectManager.h"
 #include "Runtime/ImageTacking/StaticImageLibrary.h"
 #include "Runtime/Services/Finale.h"
 #include "Runtime/Services/LoadAssetBundle.h"
+#include "Runtime/Services/QRCodeFeedback.h"
 #include "Runtime/Services/RemoteTextureLoader.h"
 #include "Runtime/UI/CanvasUpdater.h"
 #include "Runtime/UI/LocaleDropdown.h"
@@ -78,6 +81,9 @@ void RegisterRuntimeTypes() {
     Base::InternetConnection::RegisterType();
     Base::LoadAssetBundle::RegisterType();
     Base::RemoteTextureLoader::RegisterType();
+    ::QRCodeReader::RegisterType();
+    QRCodeScanner::RegisterType();
+    Base::QRCodeFeedback::RegisterType();
     ::ARCharacterController::RegisterType();
     ::ARCharacterControls::RegisterType();
     ::JoystickCharacterController::RegisterType();

@@ -49,12 +49,9 @@ protected:
         const char* source = std::getenv("MORVANE_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "MORVANE_SOURCE_DIR is not set";
         const std::filesystem::path data = std::filesystem::path(source) / "Data";
-        std::filesystem::create_directories(DataFolder() / "Data");
-        for (const char* folder : {"Scenes", "Localization", "Templates"}) {
-            std::filesystem::copy(data / folder, DataFolder() / "Data" / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
+        std::filesystem::copy(data, DataFolder() / "Data",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         World().Scenes().LoadScene("MorvaneApp", Engine::LoadSceneMode::Additive);
     }
 
