@@ -9,6 +9,7 @@
 #include "Engine/Core/TypeBuilder.h"
 #include "Runtime/Data/APIDataManager.h"
 #include "Runtime/Games/GameController.h"
+#include "Runtime/ImageTacking/ImageTrackerHandOver.h"
 
 #include <exception>
 #include <stdexcept>
@@ -124,17 +125,7 @@ Engine::Routine DynamicImageLibrary::BuildLibrary() {
     Engine::Log::Info("myRuntimeReferenceImageLibrary: {}", runtimeLibrary->Count());
     Engine::Log::Info("supportedTextureFormatCount: {}", runtimeLibrary->SupportedTextureFormatCount());
     trackedImageManager->SetReferenceLibrary(runtimeLibrary);
-
-    trackedImageManager->SetRequestedMaxNumberOfMovingImages(1);
-    trackedImageManager->SetEnabled(true);
-    session->StartSession();
-    trackedImageManager->GetSceneObject().SetActive(true);
-    Games::GameController* controller = Games::GameController::instance.Get();
-    if (!controller) {
-        Engine::Log::Error("DynamicImageLibrary: no GameController in the campaign content to set up");
-        co_return;
-    }
-    controller->Setup(trackedImageManager);
+    HandOverImageTracker(*trackedImageManager, *session, "DynamicImageLibrary");
 }
 
 void DynamicImageLibrary::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/TypeBuilder.h"
 #include "Runtime/Games/GameController.h"
+#include "Runtime/ImageTacking/ImageTrackerHandOver.h"
 
 namespace Morvane::Base {
 
@@ -42,17 +43,7 @@ void StaticImageLibrary::OnStart() {
         return;
     }
     trackedImageManager->SetReferenceLibrary(referenceImageLibrary);
-
-    trackedImageManager->SetRequestedMaxNumberOfMovingImages(1);
-    trackedImageManager->SetEnabled(true);
-    session->StartSession();
-    trackedImageManager->GetSceneObject().SetActive(true);
-    Games::GameController* controller = Games::GameController::instance.Get();
-    if (!controller) {
-        Engine::Log::Error("StaticImageLibrary: no GameController in the campaign content to set up");
-        return;
-    }
-    controller->Setup(trackedImageManager);
+    HandOverImageTracker(*trackedImageManager, *session, "StaticImageLibrary");
 }
 
 void StaticImageLibrary::OnDestroy() {

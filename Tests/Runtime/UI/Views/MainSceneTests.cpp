@@ -38,12 +38,7 @@ constexpr const char* cameraPermission = "android.permission.CAMERA";
 // The app's real main scene with its real localisation data and templates, as the player loads them.
 class MainSceneTest : public ShellWorld {
 protected:
-    MainSceneTest() {
-        // The app's own list covers what other parts put into the scene; the shell's types follow so that
-        // each derived type is registered after its base.
-        Morvane::RegisterRuntimeTypes();
-        RegisterShellTypes();
-    }
+    MainSceneTest() { RegisterShellTypes(); }
 
     void LoadMainScene() {
         const char* source = std::getenv("MORVANE_SOURCE_DIR");

@@ -18,6 +18,8 @@
 #include "Runtime/UI/Views/ViewScanQRCode.h"
 #include "Tests/Runtime/UI/Views/RecordingView.h"
 
+#include "Runtime/RuntimeTypes.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -27,19 +29,7 @@ namespace Morvane::Testing {
 using namespace Morvane::Base::UI;
 
 void RegisterShellTypes() {
-    UIView::RegisterType();
-    CanvasUpdater::RegisterType();
-    MovingButton::RegisterType();
-    ViewController::RegisterType();
-    ViewLandingPage::RegisterType();
-    ViewLoading::RegisterType();
-    ViewScanQRCode::RegisterType();
-    ViewColourScan::RegisterType();
-    MainCameraFinder::RegisterType();
-    UICameraFinder::RegisterType();
-    UniformScalePingPong::RegisterType();
-    VersionNumber::RegisterType();
-    AddToCameraStack::RegisterType();
+    Morvane::RegisterRuntimeTypes();
     RecordingView::RegisterType();
 }
 
