@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,19 @@ public:
     void Enqueue(std::shared_ptr<AsyncState> state) { pending.push_back(std::move(state)); }
     void MarkCompletedDone();
     static AsyncQueue*& Current();
+
+    // Within its scope, operations that complete are done at once: for work whose result is already at
+    // hand (a table in memory), so that the caller can read it without waiting a frame.
+    class Immediate {
+    public:
+        Immediate() : saved(std::exchange(Current(), nullptr)) {}
+        ~Immediate() { Current() = saved; }
+        Immediate(const Immediate&) = delete;
+        Immediate& operator=(const Immediate&) = delete;
+
+    private:
+        AsyncQueue* saved;
+    };
 
 private:
     std::vector<std::shared_ptr<AsyncState>> pending;

@@ -7,22 +7,6 @@
 
 namespace Engine {
 
-namespace {
-// Lookups of loaded tables are answered within the request, as the framework the app was written for
-// does: the operation is done when it is returned. Operations normally become done at the next frame, so
-// the completion runs with the queue set aside.
-class CompletingAtOnce {
-public:
-    CompletingAtOnce() : saved(std::exchange(AsyncQueue::Current(), nullptr)) {}
-    ~CompletingAtOnce() { AsyncQueue::Current() = saved; }
-    CompletingAtOnce(const CompletingAtOnce&) = delete;
-    CompletingAtOnce& operator=(const CompletingAtOnce&) = delete;
-
-private:
-    AsyncQueue* saved;
-};
-} // namespace
-
 LocalizationService::LocalizationService() : runtime(Runtime::Current()) {
     tables = LocalizationTables::Load(runtime.Config().dataRoot, dataErrors);
     for (const auto& error : dataErrors) {
@@ -85,7 +69,8 @@ void LocalizationService::Schedule(const Locale& localeOverride, Completion comp
         item.locale = LookupLocale(localeOverride);
     }
     if (ready && !holding && pending.empty()) {
-        CompletingAtOnce atOnce;
+        // Lookups of loaded tables are answered within the request: the operation is done when returned.
+        AsyncQueue::Immediate atOnce;
         Run(item);
         return;
     }

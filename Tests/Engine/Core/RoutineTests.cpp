@@ -111,6 +111,23 @@ TEST_F(Routines, UntilAndAsyncOperationsResumeOnALaterFrame) {
     EXPECT_EQ(step, 42);
 }
 
+TEST_F(Routines, AnOperationCompletedInAnImmediateScopeIsDoneAtOnce) {
+    AsyncOperation<int> later;
+    AsyncOperation<int> now;
+    int calls = 0;
+    now.OnCompleted([&](const AsyncOperation<int>&) { ++calls; });
+    later.Succeed(1);
+    {
+        AsyncQueue::Immediate atOnce;
+        now.Succeed(2);
+    }
+    EXPECT_TRUE(now.IsDone());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(later.IsDone()) << "outside the scope completion still waits for the frame";
+    StepFrames(1);
+    EXPECT_TRUE(later.IsDone());
+}
+
 TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
     std::vector<std::string> log;
     auto inner = [](std::vector<std::string>* l) -> Routine {
