@@ -72,10 +72,14 @@ struct RoutinePromise {
         wait = {RoutineWait::Kind::Seconds, s.value, {}};
         return {false};
     }
-    Awaiter await_transform(Until u) {
-        wait = {RoutineWait::Kind::Until, 0, std::move(u.predicate)};
+    // Only a named Until can be awaited: GCC 12 destroys a lambda made inside a co_await expression
+    // twice, so `co_await Until{[p] {...}}` would free what the lambda captured. Write
+    // `Until ready{[p] {...}}; co_await ready;` instead.
+    Awaiter await_transform(const Until& u) {
+        wait = {RoutineWait::Kind::Until, 0, u.predicate};
         return {false};
     }
+    Awaiter await_transform(Until&& u) = delete;
     Awaiter await_transform(Routine&& child);
     // Any asynchronous operation with IsDone(): resumes on a later frame once it is done.
     template <class Op>

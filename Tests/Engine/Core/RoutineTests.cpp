@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 using namespace Engine;
 using ::testing::ElementsAre;
 
@@ -95,7 +97,8 @@ TEST_F(Routines, UntilAndAsyncOperationsResumeOnALaterFrame) {
     AsyncOperation<int> op;
     int step = 0;
     Host().StartRoutine([](bool* r, AsyncOperation<int> o, int* s) -> Routine {
-        co_await Until{[r] { return *r; }};
+        Until ready{[r] { return *r; }};
+        co_await ready;
         *s = 1;
         co_await o;
         *s = o.Result();
@@ -109,6 +112,21 @@ TEST_F(Routines, UntilAndAsyncOperationsResumeOnALaterFrame) {
     EXPECT_FALSE(op.IsDone()) << "done only at the next frame's asynchronous work";
     StepFrames(1);
     EXPECT_EQ(step, 42);
+}
+
+TEST_F(Routines, AConditionThatOwnsWhatItCapturesKeepsItUntilTheRoutineEnds) {
+    auto flag = std::make_shared<bool>(false);
+    bool resumed = false;
+    Host().StartRoutine([](std::shared_ptr<bool> f, bool* done) -> Routine {
+        Until ready{[f] { return *f; }};
+        co_await ready;
+        *done = true;
+    }(flag, &resumed));
+    StepFrames(2);
+    *flag = true;
+    StepFrames(1);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(flag.use_count(), 1) << "the routine's copies are gone with it, each once";
 }
 
 TEST_F(Routines, AnOperationCompletedInAnImmediateScopeIsDoneAtOnce) {
