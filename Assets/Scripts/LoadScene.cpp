@@ -9,5 +9,7 @@ void LoadScene::LoadSceneButton() {
 }
 
 void LoadScene::RegisterType() {
-    Engine::TypeRegistry::Instance().Register<LoadScene>("LoadScene").Op("LoadSceneButton", &LoadScene::LoadSceneButton);
+    Engine::TypeRegistry::Instance()
+        .Register<LoadScene>("LoadScene")
+        .Op("LoadSceneButton", &LoadScene::LoadSceneButton);
 }

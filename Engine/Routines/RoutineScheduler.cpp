@@ -117,9 +117,13 @@ bool RoutineScheduler::Due(const Entry& entry, bool endOfFrame, std::uint64_t pa
     return false;
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeDue(false); }
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeDue(false);
+}
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeDue(true); }
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeDue(true);
+}
 
 void RoutineScheduler::ResumeDue(bool endOfFrame) {
     // Routines that start or wait again during the pass are looked at in a later one.

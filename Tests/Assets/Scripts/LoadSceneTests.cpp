@@ -11,7 +11,8 @@ public:
 
 TEST_F(LoadSceneScript, EachPressAddsTheMainSceneBesideTheLoadedOnes) {
     WriteDataFile("Scenes/MorvaneApp.scene.json", R"({"objects": [{"name": "Main"}]})");
-    LoadSceneFromString(R"({"objects": [{"name": "Boot", "components": [{"type": "LoadScene"}]}]})", "Bootstrap");
+    LoadSceneFromString(R"({"objects": [{"name": "Boot", "components": [{"type": "LoadScene"}]}]})",
+                        "Bootstrap");
     auto* script = Engine::SceneObject::Find("Boot")->GetComponent<LoadScene>();
     script->LoadSceneButton();
     script->LoadSceneButton();
