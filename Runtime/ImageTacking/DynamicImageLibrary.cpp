@@ -16,18 +16,6 @@
 
 namespace Morvane::Base {
 
-namespace {
-
-constexpr const char* sessionObjectName = "AR Session";
-constexpr const char* originObjectName = "XR Origin";
-
-Engine::ARSession* FindSession() {
-    const Engine::SceneObject* holder = Engine::SceneObject::Find(sessionObjectName);
-    return holder ? holder->GetComponent<Engine::ARSession>() : nullptr;
-}
-
-} // namespace
-
 void DynamicImageLibrary::OnStart() {
     StartRoutine(BuildLibrary());
 }
@@ -41,21 +29,10 @@ Engine::Routine DynamicImageLibrary::BuildLibrary() {
     }
     campaignName = api->CurrentCampaignBrand() + api->currentCampaignName;
 
-    if (!session) {
-        session = FindSession();
-        if (!session) {
-            Engine::Log::Error("DynamicImageLibrary: no scene object \"{}\" with an AR session",
-                               sessionObjectName);
-            co_return;
-        }
-    }
-    Engine::SceneObject* origin = Engine::SceneObject::Find(originObjectName);
-    if (!origin) {
-        Engine::Log::Error("DynamicImageLibrary: no scene object \"{}\" to add the image tracker to",
-                           originObjectName);
+    trackedImageManager = AddImageTracker(session, "DynamicImageLibrary");
+    if (!trackedImageManager) {
         co_return;
     }
-    trackedImageManager = origin->AddComponent<Engine::ARTrackedImageManager>();
 
     if (!trackedImageManager->SupportsMutableLibrary()) {
         co_return;
